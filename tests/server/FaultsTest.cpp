@@ -1,0 +1,171 @@
+// A server that goes away, is in somebody's hands, or says no: one message and no record lost or doubled.
+#include "platform/Text.h"
+#include "store/CJetDB.h"
+#include "store/engine/RecordSet.h"
+#include "support/CuttingProxy.h"
+#include "support/Failures.h"
+#include "support/NewServerDatabase.h"
+#include "support/Sources.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <thread>
+
+namespace ptk {
+
+namespace {
+
+constexpr auto kAdd = "INSERT INTO TimeRecord ( EmployeeID, StartTime, EndTime )  SELECT 40, #3/5/2003 8:00 AM#, #3/5/2003 5:00 PM#;";
+
+std::shared_ptr<CJetDB> Open(const std::string& address)
+{
+    auto database = std::make_shared<CJetDB>("/nowhere");
+    database->DatabaseName(address);
+    return database;
+}
+
+std::string Asked(CJetDB& database, const std::string& sql)
+{
+    EXPECT_TRUE(database.OpenDB()) << database.LastFailure().Description();
+    const auto rows = database.ExecuteSelect(sql);
+    const std::string shown = rows == nullptr ? database.LastFailure().Description() : rows->Shown(0);
+    database.CloseDB();
+    return shown;
+}
+
+std::string RecordsAndEntries(CJetDB& database)
+{
+    return Asked(database, "SELECT (SELECT COUNT(*) FROM TimeRecord) || ' ' || (SELECT COUNT(*) FROM _Change)");
+}
+
+double SecondsOf(const std::function<void()>& action)
+{
+    const auto begun = std::chrono::steady_clock::now();
+    action();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+}
+
+TEST(ServerFaults, OnlyThoseWhoWriteTheSameRowWait)
+{
+    const NewServerDatabase server;
+    const auto database = Open(server.Address());
+    ASSERT_TRUE(database->ExecuteAction(kAdd) && database->ExecuteAction(kAdd)) << database->LastFailure().Description();
+    ServerLine other(server.Address(), std::nullopt);
+    other.RunScript("BEGIN; UPDATE TimeRecord SET EmployeeID = 41 WHERE TimeRecordID = 1");
+    EXPECT_LT(SecondsOf([&] { EXPECT_TRUE(database->ExecuteAction("UPDATE TimeRecord SET EmployeeID = 42 WHERE TimeRecordID = 2")); }), 1);
+    EXPECT_LT(SecondsOf([&] { EXPECT_FALSE(database->ExecuteAction("UPDATE TimeRecord SET EmployeeID = 42 WHERE TimeRecordID = 1")); }), 5);
+    EXPECT_EQ(database->ErrorNumber(), jetdb::StatementFailed);
+    EXPECT_EQ(database->LastFailure().Description(), "somebody else is changing what is to be read or changed");
+    EXPECT_EQ(Asked(*database, "SELECT EmployeeID FROM TimeRecord WHERE TimeRecordID = 1"), "40") << "readers see what was stored last";
+}
+
+TEST(ServerFaults, RightsAreSaidToBeMissing)
+{
+    const NewServerDatabase server;
+    for (const char* role : {"reader", "office"}) {
+        const std::string login = fmt::format("ptk_a_{}_{}", role, ::getpid());
+        server.Run(fmt::format("CREATE ROLE {} LOGIN; GRANT ptk_{} TO {}", login, role, login));
+        const auto database = Open(server.Address(login));
+        EXPECT_EQ(Asked(*database, "SELECT COUNT(*) FROM Employee"), "1");
+        const bool writes = role == std::string("office");
+        EXPECT_EQ(database->ExecuteAction(kAdd), writes) << database->LastFailure().Description();
+        EXPECT_EQ(database->LastFailure().Description(), writes ? "" : "permission denied for sequence _change_changeid_seq");
+        for (const char* refused :
+             {"DELETE FROM _Change", "UPDATE _Structure SET version = 9", "DROP TABLE Company",
+              "ALTER TABLE TimeRecord DISABLE TRIGGER ALL", "TRUNCATE TimeRecord", "INSERT INTO _StoredQuery VALUES ('a', 'b')"}) {
+            EXPECT_FALSE(database->ExecuteAction(refused)) << refused;
+            EXPECT_EQ(database->LastFailure().Number(), 8) << refused;
+        }
+        server.Run(fmt::format("DROP ROLE {}", login));
+    }
+}
+
+TEST(ServerFaults, DatabasesOfOthersAreRefused)
+{
+    const ServerDatabase empty;
+    const auto database = Open(empty.Address());
+    EXPECT_FALSE(database->OpenDB());
+    EXPECT_EQ(database->LastFailure().Description(), "the server's database has no tables of this program");
+    const NewServerDatabase server;
+    EXPECT_EQ(FailureOf([&] { CreateDatabase(server.Address()); }), failure::PathFileAccess) << "made twice";
+    server.Run("UPDATE _Structure SET version = 1; DROP FUNCTION ptk_add_entry");
+    EXPECT_EQ(Asked(*Open(server.Address()), "SELECT version FROM _Structure"), "2") << "brought up to date";
+    server.Run("SELECT ptk_add_entry('import', 'a'); UPDATE _Structure SET version = 3");
+    EXPECT_FALSE(Open(server.Address())->OpenDB());
+    const auto withPassword = Open("postgresql://a:secret@localhost/b");
+    EXPECT_FALSE(withPassword->OpenDB());
+    EXPECT_EQ(withPassword->LastFailure().Description().find("secret"), std::string::npos);
+    const auto nowhere = Open("postgresql:///a?host=/nowhere");
+    EXPECT_FALSE(nowhere->OpenDB());
+    EXPECT_EQ(nowhere->ErrorNumber(), 14);
+}
+
+// Wherever the line breaks, what was answered is so: stored once, or not at all.
+TEST(ServerFaults, ALineThatIsCutLosesAndDoublesNothing)
+{
+    const NewServerDatabase server;
+    CuttingProxy proxy;
+    const std::string through = fmt::format("{}&host={}", server.Address(), proxy.Folder());
+    const auto witness = Open(server.Address());
+    const auto database = Open(through);
+    int stored = 0;
+    int cuts = 0;
+    for (int bytes = 0; bytes < 400; bytes += 13) {
+        ASSERT_EQ(Asked(*database, "SELECT COUNT(*) FROM TimeRecord"), std::to_string(stored));
+        proxy.CutAfter(bytes);
+        stored += database->ExecuteAction(kAdd) ? 1 : 0;
+        cuts += proxy.WasCut() ? 1 : 0;
+        ASSERT_EQ(RecordsAndEntries(*witness), fmt::format("\"{0} {0}\"", stored)) << bytes;
+    }
+    EXPECT_GT(cuts, 10);
+    EXPECT_GT(stored, 10);
+    proxy.CutAfter(5);
+    EXPECT_EQ(Asked(*database, "SELECT COUNT(*) FROM TimeRecord"), std::to_string(stored)) << "reading goes on over a new line";
+}
+
+// At random moments of 200 saves the server dies and comes back.
+TEST(ServerFaults, AServerThatIsKilledLosesNothing)
+{
+    const TemporaryFolder folder;
+    const std::string script = SourceFolder() + "/tests/support/server_cluster";
+    const auto cluster = [&](const char* step) {
+        ASSERT_EQ(std::system(fmt::format("{} {} {}/own", script, step, folder.Path()).c_str()), 0) << step;
+    };
+    cluster("start");
+    const std::string before = TestServer();
+    ::setenv("PTK_TEST_SERVER", (folder.Path() + "/own/socket").c_str(), 1);
+    {
+        const NewServerDatabase server;
+        const auto database = Open(server.Address());
+        std::jthread killer([&](const std::stop_token& stop) {
+            std::mt19937 random(7);
+            while (!stop.stop_requested()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(random() % 300));
+                cluster("kill");
+                cluster("restart");
+            }
+        });
+        int stored = 0;
+        int failed = 0;
+        for (int i = 0; i < 200; ++i) {
+            const bool done = database->ExecuteAction(kAdd);
+            stored += done ? 1 : 0;
+            failed += done ? 0 : 1;
+            std::this_thread::sleep_for(std::chrono::milliseconds(done ? 5 : 50));
+        }
+        killer.request_stop();
+        killer.join();
+        EXPECT_GT(stored, 50);
+        EXPECT_EQ(RecordsAndEntries(*database), fmt::format("\"{0} {0}\"", stored));
+        RecordProperty("failed", failed);
+    }
+    ::setenv("PTK_TEST_SERVER", before.c_str(), 1);
+    cluster("stop");
+}
+
+} // namespace
+
+} // namespace ptk
