@@ -124,9 +124,7 @@ TEST(ServerFaults, DatabasesOfOthersAreRefused)
     EXPECT_EQ(database->LastFailure().Description(), "the server's database has no tables of this program");
     const NewServerDatabase server;
     EXPECT_EQ(FailureOf([&] { CreateDatabase(server.Address()); }), failure::PathFileAccess) << "made twice";
-    server.Run("UPDATE _Structure SET version = 1; DROP FUNCTION ptk_add_entry");
-    EXPECT_EQ(Asked(*Open(server.Address()), "SELECT version FROM _Structure"), "2") << "brought up to date";
-    server.Run("SELECT ptk_add_entry('import', 'a'); UPDATE _Structure SET version = 3");
+    server.Run("UPDATE _Structure SET version = 4");
     EXPECT_FALSE(Open(server.Address())->OpenDB());
     const auto withPassword = Open("postgresql://a:secret@localhost/b");
     EXPECT_FALSE(withPassword->OpenDB());
@@ -168,7 +166,7 @@ TEST(ServerFaults, ALineMadeAnewIsJudgedBeforeItIsUsed)
     const auto count = [&] { opened.Prepare("SELECT COUNT(*) FROM TimeRecord")->ReadRows(); };
     count();
     opened.Close();
-    server.Run("UPDATE _Structure SET version = 3");
+    server.Run("UPDATE _Structure SET version = 4");
     proxy.CutAfter(0);
     for (int tried = 0; tried < 2; ++tried) {
         EXPECT_EQ(FailureOf([&] {
