@@ -2,12 +2,15 @@
 #include "platform/text/Text.h"
 #include "store/CJetDB.h"
 #include "store/engine/RecordSet.h"
+#include "store/engine/Waiting.h"
 #include "store/postgres/PostgresEngine.h"
 #include "store/postgres/ServerAddress.h"
+#include "store/postgres/ServerOptions.h"
 #include "support/CuttingProxy.h"
 #include "support/Failures.h"
 #include "support/NewServerDatabase.h"
 #include "support/OwnServer.h"
+#include "support/ScriptedServer.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +90,23 @@ TEST(ServerFaults, RightsAreSaidToBeMissing)
     }
 }
 
+// As one that another follows, or that its administrator has set so.
+TEST(ServerFaults, WhatAServerDoesNotTakeIsToldInWords)
+{
+    const NewServerDatabase server;
+    const auto database = Open(server.Address());
+    EXPECT_FALSE(database->ExecuteAction(
+        "UPDATE Employee SET LastName = (SELECT string_agg(md5(CAST(n AS text)), '') FROM generate_series(1, 400) AS n)"));
+    EXPECT_EQ(database->LastFailure().Number(), engine::Constraint);
+    EXPECT_EQ(database->LastFailure().Description().find("a text is longer than an index of the server takes"), 0U);
+    server.Run("DO $$ BEGIN EXECUTE format('ALTER DATABASE %I SET default_transaction_read_only = on', current_database()); END $$");
+    const auto reading = Open(server.Address());
+    EXPECT_EQ(Asked(*reading, "SELECT COUNT(*) FROM Employee"), "1");
+    EXPECT_FALSE(reading->ExecuteAction(kAdd));
+    EXPECT_EQ(reading->LastFailure().Number(), engine::ReadOnly);
+    EXPECT_EQ(reading->LastFailure().Description(), "the server takes no changes");
+}
+
 TEST(ServerFaults, APasswordIsAskedForUntilItIsRight)
 {
     const NewServerDatabase server;
@@ -144,7 +164,7 @@ TEST(ServerFaults, ALineThatIsCutLosesAndDoublesNothing)
     const auto database = Open(through);
     int stored = 0;
     int cuts = 0;
-    for (int bytes = 0; bytes < 600; bytes += 13) {
+    for (int bytes = 0; bytes < 780; bytes += 17) {
         ASSERT_EQ(Asked(*database, "SELECT COUNT(*) FROM TimeRecord"), std::to_string(stored));
         proxy.CutAfter(bytes);
         stored += database->ExecuteAction(kAdd) ? 1 : 0;
@@ -155,6 +175,151 @@ TEST(ServerFaults, ALineThatIsCutLosesAndDoublesNothing)
     EXPECT_FALSE(proxy.WasCut()) << "the answer to the commit was cut, too: the last answers came whole";
     proxy.CutAfter(5);
     EXPECT_EQ(Asked(*database, "SELECT COUNT(*) FROM TimeRecord"), std::to_string(stored)) << "reading goes on over a new line";
+}
+
+class AStalledServer : public testing::Test
+{
+protected:
+    static constexpr auto kQuestion = "SELECT COUNT(*) FROM TimeRecord";
+
+    // What became of a question after the server stalled, and the longest time without a turn, in seconds.
+    template <typename Patience>
+    std::int32_t AskStalled(
+        Patience patience, const std::function<bool()>& turn = [] { return true; })
+    {
+        PostgresEngine engine(m_through, patience);
+        const auto ask = [&] { engine.Prepare(kQuestion)->ReadRows(); };
+        ask();
+        engine.GiveUp();
+        m_proxy.Stall();
+        auto last = std::chrono::steady_clock::now();
+        const WaitingAs waiting([&] {
+            const auto now = std::chrono::steady_clock::now();
+            m_longest = std::max(m_longest, std::chrono::duration<double>(now - last).count());
+            last = now;
+            ++m_turns;
+            m_inTurn = FailureOf(ask);
+            engine.Close(); // which must not end what is waited for
+            return turn();
+        });
+        std::int32_t number = 0;
+        m_seconds = SecondsOf([&] { number = FailureOf(ask); });
+        return number;
+    }
+
+    const NewServerDatabase m_server;
+    CuttingProxy m_proxy;
+    const std::string m_through = fmt::format("{}&host={}", m_server.Address(), m_proxy.Folder());
+    int m_turns = 0;
+    double m_longest = 0;
+    double m_seconds = 0;
+    std::int32_t m_inTurn = 0;
+};
+
+TEST_F(AStalledServer, IsWaitedForInSlicesUpToItsSilence)
+{
+    EXPECT_EQ(AskStalled(Unhurried{std::chrono::milliseconds(700)}), engine::Lost);
+    EXPECT_GT(m_seconds, 0.6);
+    EXPECT_LT(m_seconds, 1.5);
+    EXPECT_GE(m_turns, 8);
+    EXPECT_LT(m_longest, 0.25) << "a slice, and what a loaded machine adds";
+    EXPECT_EQ(m_inTurn, engine::Busy) << "nobody comes back to it meanwhile";
+}
+
+TEST_F(AStalledServer, IsNotWaitedForTwice)
+{
+    EXPECT_EQ(AskStalled(WhenHeld::Refuse), engine::Lost);
+    EXPECT_LT(m_seconds, 1.5) << "the second try is within the same second";
+}
+
+TEST_F(AStalledServer, IsGivenUpAtOnce)
+{
+    EXPECT_EQ(AskStalled(Unhurried{}, [&] { return m_turns < 3; }), engine::Interrupted);
+    EXPECT_LT(m_seconds, 0.5);
+}
+
+// Whatever it says that was not asked for ends the line, and so does an answer without an end.
+TEST(ServerFaults, AServerThatIsNoneIsLeft)
+{
+    const auto message = ScriptedServer::Message;
+    const std::string two = std::string(1, '\0') + '\1';
+    const std::string begun = message('1', "") + message('2', "");
+    const std::string columns = message('T', two + "a" + std::string(7, '\0') + ScriptedServer::Number(25) + "\xFF\xFF" +
+                                                 std::string(6, '\xFF').replace(4, 2, 2, '\0'));
+    const auto row = [&](const std::string& text) {
+        return message('D', two + ScriptedServer::Number(static_cast<std::uint32_t>(text.size())) + text);
+    };
+    const std::string done = message('C', std::string("SELECT 1") + '\0');
+    const std::string noColumns = std::string(3, '\0');
+    struct Case
+    {
+        const char* name;
+        std::string first;
+        std::string endless;
+        std::int32_t number;
+    };
+    for (const Case& c : {
+             Case{"gives", begun + message('H', noColumns), "", engine::Lost},
+             Case{"takes", begun + message('G', noColumns), "", engine::Lost},
+             Case{"gives and takes", begun + message('W', noColumns), "", engine::Lost},
+             Case{"is another's", begun + columns + row("other") + done + begun + columns + row("2") + done + message('Z', "I"), "",
+                  engine::CannotOpen},
+             Case{"never ends", begun + columns, row(std::string(60'000, 'x')), engine::NoMemory},
+         }) {
+        const ScriptedServer server(c.first, c.endless);
+        std::int32_t number = 0;
+        EXPECT_LT(SecondsOf([&] { number = FailureOf([&] { PostgresEngine(server.Address(), Unhurried{}); }); }), 30) << c.name;
+        EXPECT_EQ(number, c.number) << c.name;
+    }
+}
+
+TEST(ServerFaults, NothingOfAnAddressIsToldButHostAndDatabase)
+{
+    struct Case
+    {
+        const char* address;
+        const char* said;
+    };
+    for (const Case& c : {
+             Case{"postgresql://ann@books.invalid/ptk?sslmode=verify-full", "ptk on books.invalid"},
+             Case{"postgresql:///ptk?host=/nowhere&user=secret", "ptk on /nowhere"},
+             Case{"postgresql:///ptk?host=/nowhere&sslmode=secret", "ptk on /nowhere"},
+             Case{"postgresql:///ptk?host=/nowhere&passfile=secret", "ptk on /nowhere"},
+             Case{"postgresql://", "the database on this computer"},
+             Case{"postgresql://ann:secret@books.invalid/ptk", "a server"},
+             Case{"postgresql://ann@books.invalid/ptk?password=secret", "a server"},
+             Case{"postgresql://ann@books.invalid/ptk?sslpassword=secret", "a server"},
+             Case{"postgresql://ann:secret%zz@books.invalid/ptk", "a server"},
+             Case{"postgresql://ann:x/secret@books.invalid/ptk", "a server"},
+             Case{"postgresql://ann:x@secret@books.invalid/ptk", "a server"},
+             Case{"postgresql://ann:x?secret@books.invalid/ptk", "a server"},
+         }) {
+        EXPECT_EQ(SaidServer(c.address), c.said);
+        if (std::string(c.address).find("secret") != std::string::npos) {
+            const auto database = Open(c.address);
+            EXPECT_FALSE(database->OpenDB()) << c.address;
+            EXPECT_EQ(database->LastFailure().Number(), engine::CannotOpen) << c.address;
+            EXPECT_EQ(database->LastFailure().Description().find("secret"), std::string::npos) << database->LastFailure().Description();
+        }
+    }
+}
+
+TEST(ServerFaults, APasswordLeavesTheComputerEncryptedUnlessTheAddressSaysOtherwise)
+{
+    for (const auto& [address, implied] : {
+             std::pair{"postgresql://books.invalid/ptk", "require"},
+             {"postgresql://192.0.2.1/ptk", "require"},
+             {"postgresql://localhost/ptk?hostaddr=192.0.2.1", "require"},
+             {"postgresql://127.evil.invalid/ptk", "require"},
+             {"postgresql://books.invalid/ptk?sslmode=disable", ""},
+             {"postgresql://books.invalid/ptk?sslmode=verify-full", ""},
+             {"postgresql://localhost/ptk", ""},
+             {"postgresql://127.0.0.1/ptk", ""},
+             {"postgresql://[::1]/ptk", ""},
+             {"postgresql:///ptk?host=/run/postgresql", ""},
+         }) {
+        EXPECT_EQ(ServerOptions(address).ImpliedProtection(), implied) << address;
+    }
 }
 
 // While the line was away, a newer program brought the database up to date: the new line is refused each time, not only at first.
